@@ -1,0 +1,16 @@
+#include "clitable.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = optolune::RunCli(QCoreApplication::arguments(), out, err);
+    out.flush();
+    err.flush();
+    return code;
+}
